@@ -1,0 +1,103 @@
+//! The C++ compiler and the archiver of the machine that runs the build.
+
+use std::path::{Path, PathBuf};
+use std::process::Command;
+use std::{env, fs};
+
+use crate::Result;
+
+const FLAGS: [&str; 4] = ["-std=c++20", "-O2", "-fPIC", "-fvisibility=hidden"];
+
+/// Needs both a compiler and a standard library that know C++20.
+const PROBE: &str = "#include <span>\nenum class E { A };\nvoid f() { using enum E; }\n";
+
+pub struct Toolchain {
+    /// A program and its first arguments, as in `CXX="ccache g++"`.
+    compiler: Vec<String>,
+    archiver: Vec<String>,
+    user_flags: Vec<String>,
+    include_dir: PathBuf,
+}
+
+impl Toolchain {
+    /// A macro runs inside the compiler, so the `HOST_` tools win when a build is cross-compiled.
+    pub fn from_env(include_dir: PathBuf) -> Self {
+        Self {
+            compiler: setting(&["HOST_CXX", "CXX"], "c++"),
+            archiver: setting(&["HOST_AR", "AR"], "ar"),
+            user_flags: setting(&["HOST_CXXFLAGS", "CXXFLAGS"], ""),
+            include_dir,
+        }
+    }
+
+    pub fn compile(&self, source: &Path, object: &Path) -> Result<()> {
+        let mut command = command(&self.compiler);
+        command.args(FLAGS).arg("-I").arg(&self.include_dir);
+        command.args(&self.user_flags).arg("-c").arg(source);
+        run(command.arg("-o").arg(object))
+    }
+
+    pub fn archive(&self, objects: &[PathBuf], library: &Path) -> Result<()> {
+        run(command(&self.archiver)
+            .arg("crs")
+            .arg(library)
+            .args(objects))
+    }
+
+    /// Fails with advice on what to install if the compiler is missing or too old.
+    pub fn check_support(&self, out_dir: &Path) -> Result<()> {
+        let probe = out_dir.join("probe.cpp");
+        fs::write(&probe, PROBE)?;
+        self.compile(&probe, &probe.with_extension("o"))
+            .map_err(|cause| {
+                let compiler = self.compiler.join(" ");
+                format!(
+                    "zilt_derive needs a C++20 compiler, and `{compiler}` did not work as one.\n\
+                 Install g++ 12 or clang 14, or a later version (on Debian or Ubuntu: \
+                 `apt install g++`),\nor name yours in the environment variable `CXX`.\n\n{cause}"
+                )
+                .into()
+            })
+    }
+
+    /// The library that the compiled code needs at link time.
+    pub fn standard_library(&self) -> &'static str {
+        let mut arguments = self.compiler.iter().chain(&self.user_flags);
+        let is_default = cfg!(any(target_vendor = "apple", target_os = "freebsd"));
+        if is_default || arguments.any(|argument| argument == "-stdlib=libc++") {
+            "c++"
+        } else {
+            "stdc++"
+        }
+    }
+}
+
+/// The words of the first of `variables` that is set and not blank, else those of `default`.
+fn setting(variables: &[&str], default: &str) -> Vec<String> {
+    let mut chosen = None;
+    for variable in variables {
+        println!("cargo:rerun-if-env-changed={variable}");
+        let value = env::var(variable).ok();
+        chosen = chosen.or(value.filter(|value| !value.trim().is_empty()));
+    }
+    let words = chosen.as_deref().unwrap_or(default).split_whitespace();
+    words.map(String::from).collect()
+}
+
+fn command(words: &[String]) -> Command {
+    let mut command = Command::new(&words[0]);
+    command.args(&words[1..]);
+    command
+}
+
+fn run(command: &mut Command) -> Result<()> {
+    let program = command.get_program().to_string_lossy().into_owned();
+    let output = command
+        .output()
+        .map_err(|error| format!("cannot run `{program}`: {error}"))?;
+    if output.status.success() {
+        return Ok(());
+    }
+    let complaint = String::from_utf8_lossy(&output.stderr);
+    Err(format!("`{program}` failed ({}):\n{complaint}", output.status).into())
+}
