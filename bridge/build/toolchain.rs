@@ -6,7 +6,11 @@ use std::{env, fs};
 
 use crate::Result;
 
-const FLAGS: [&str; 4] = ["-std=c++20", "-O2", "-fPIC", "-fvisibility=hidden"];
+/// These come before the user's flags, which may override them.
+const DEFAULT_FLAGS: [&str; 2] = ["-O2", "-fvisibility=hidden"];
+
+/// These come after, since the library does not compile or load without them.
+const REQUIRED_FLAGS: [&str; 4] = ["-std=c++20", "-fPIC", "-fexceptions", "-fno-lto"];
 
 /// Needs both a compiler and a standard library that know C++20.
 const PROBE: &str = "#include <span>\nenum class E { A };\nvoid f() { using enum E; }\n";
@@ -32,9 +36,9 @@ impl Toolchain {
 
     pub fn compile(&self, source: &Path, object: &Path) -> Result<()> {
         let mut command = command(&self.compiler);
-        command.args(FLAGS).arg("-I").arg(&self.include_dir);
-        command.args(&self.user_flags).arg("-c").arg(source);
-        run(command.arg("-o").arg(object))
+        command.args(DEFAULT_FLAGS).arg("-I").arg(&self.include_dir);
+        command.args(&self.user_flags).args(REQUIRED_FLAGS);
+        run(command.arg("-c").arg(source).arg("-o").arg(object))
     }
 
     pub fn archive(&self, objects: &[PathBuf], library: &Path) -> Result<()> {
@@ -80,8 +84,11 @@ fn setting(variables: &[&str], default: &str) -> Vec<String> {
         let value = env::var(variable).ok();
         chosen = chosen.or(value.filter(|value| !value.trim().is_empty()));
     }
-    let words = chosen.as_deref().unwrap_or(default).split_whitespace();
-    words.map(String::from).collect()
+    let value = chosen.as_deref().unwrap_or(default);
+    if Path::new(value).is_file() {
+        return vec![value.to_owned()]; // The path of a program may hold spaces.
+    }
+    value.split_whitespace().map(String::from).collect()
 }
 
 fn command(words: &[String]) -> Command {

@@ -143,27 +143,16 @@ Status Cursor::expect_end(std::string_view what) const {
 }
 
 Status Cursor::nest(Rule& rule) {
-    const unsigned outer_depth = depth_;
-    ZILT_TRY(deepen(Depth::Level));
+    const Depth outer_depth = depth_;
+    ZILT_TRY(deepen(level_depth));
     Status status = rule(*this);
     depth_ = outer_depth;
     return status;
 }
 
 Status Cursor::deepen(Depth step) {
-    depth_ += static_cast<unsigned>(step);
-    return depth_ <= max_depth ? Status() : error("this is nested or chained too deeply");
-}
-
-Status Cursor::skip_unparsed() {
-    for (const Token& inner : TokenRange::tree(token())) {
-        if (inner.kind == TokenKind::Open)
-            ZILT_TRY(deepen(Depth::Level));
-        else if (inner.kind == TokenKind::Close)
-            depth_ -= static_cast<unsigned>(Depth::Level);
-    }
-    bump();
-    return {};
+    depth_ += step;
+    return depth_ <= max_depth ? Status() : error(too_deep_message);
 }
 
 SyntaxError Cursor::error(std::string_view message) const {

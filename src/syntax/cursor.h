@@ -5,6 +5,7 @@
 // anything. No rule backs up, so parsing takes linear time.
 #pragma once
 
+#include "syntax/depth.h"
 #include "tokens/result.h"
 #include "tokens/token_tree.h"
 
@@ -24,19 +25,6 @@ class Cursor;
 
 /// Consumes one construct of the grammar.
 using Rule = Status(Cursor&);
-
-/// What a construct adds to the depth of the compiler's syntax tree, in rough units of its stack.
-enum class Depth : unsigned {
-    /// One more link in a chain of operators, casts, calls or `else if`.
-    Link = 1,
-    /// One more type, bound, expression, pattern, closure or block inside another.
-    Level = 4,
-};
-
-/// Allows 1,100 levels or 4,400 links, far beyond what people write. The limit protects this
-/// parser's stack, and also the compiler's: what is accepted here goes back to it, and Rust 1.95
-/// overflows at about 1,180 levels or 5,300 links.
-inline constexpr unsigned max_depth = 4400;
 
 class Cursor {
 public:
@@ -104,9 +92,6 @@ public:
     /// Counts `step` against the limit until the innermost `nest` returns.
     Status deepen(Depth step);
 
-    /// Steps over a tree whose contents are the compiler's to judge, unless they nest too deeply.
-    Status skip_unparsed();
-
     /// An error at the current token.
     SyntaxError error(std::string_view message) const;
 
@@ -121,7 +106,7 @@ private:
     const Token* position_;
     const Token* end_;
     Span enclosing_;
-    unsigned depth_ = 0;
+    Depth depth_ = 0;
 };
 
 /// Checks that all of `contents` is a comma-separated list, which may end with a comma.

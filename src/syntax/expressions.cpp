@@ -75,7 +75,7 @@ bool at_closure(Cursor cursor) {
 
 /// All of a closure but its body.
 Status skip_closure_head(Cursor& cursor) {
-    ZILT_TRY(cursor.deepen(Depth::Level));
+    ZILT_TRY(cursor.deepen(level_depth));
     ZILT_TRY(skip_binder(cursor));
     eat_closure_qualifiers(cursor);
     ZILT_TRY(cursor.expect_punct("|"));
@@ -117,14 +117,14 @@ private:
             ZILT_TRY(skip_prefix());
             if (cursor_.since(start).empty())
                 return skip_operand(cursor_, context_);
-            ZILT_TRY(cursor_.deepen(Depth::Link));
+            ZILT_TRY(cursor_.deepen(link_depth));
         }
         return {};
     }
 
     Status skip_casts() {
         while (cursor_.eat_keyword("as")) {
-            ZILT_TRY(cursor_.deepen(Depth::Link));
+            ZILT_TRY(cursor_.deepen(link_depth));
             ZILT_TRY(skip_type_without_plus(cursor_));
         }
         return {};
@@ -176,7 +176,7 @@ private:
         if (op.precedence <= Precedence::Range)
             in_range_ = op.precedence == Precedence::Range;
         is_operand_optional_ = op.text == "..";
-        ZILT_TRY(cursor_.deepen(Depth::Link));
+        ZILT_TRY(cursor_.deepen(link_depth));
         return cursor_.expect_punct(op.text);
     }
 
@@ -228,6 +228,8 @@ Status skip_condition(Cursor& cursor) {
 Result<ExprNode> ExprNode::parse(syntax::Cursor& cursor) {
     const syntax::Cursor start = cursor;
     ZILT_TRY(syntax::skip_expression(cursor));
+    if (syntax::estimate_depth(cursor.since(start)) > syntax::max_depth)
+        return start.error(syntax::too_deep_message);
     return ExprNode(cursor.since(start));
 }
 

@@ -8,7 +8,10 @@ namespace zilt_derive::syntax {
 namespace {
 
 Status skip_block(Cursor& cursor) {
-    return at_block(cursor) ? cursor.skip_unparsed() : cursor.expected("`{`");
+    if (!at_block(cursor))
+        return cursor.expected("`{`");
+    cursor.bump();
+    return {};
 }
 
 Status skip_condition_and_block(Cursor& cursor) {
@@ -19,7 +22,7 @@ Status skip_condition_and_block(Cursor& cursor) {
 /// What follows `if`.
 Status skip_if_chain(Cursor& cursor) {
     do {
-        ZILT_TRY(cursor.deepen(Depth::Link));
+        ZILT_TRY(cursor.deepen(link_depth));
         ZILT_TRY(skip_condition_and_block(cursor));
         if (!cursor.eat_keyword("else"))
             return {};
@@ -55,12 +58,16 @@ Status skip_array(Cursor contents) {
     return contents.expect_end("`]`");
 }
 
-/// The name of a field or method, or a tuple index. The `0.1` of `t.0.1` is one float literal.
+/// The name of a field or method, or a tuple index. The `0.1` of `t.0.1` is one float literal, and
+/// so is the `0.` of `t.0. 1`.
 Status skip_member(Cursor& cursor) {
-    if (cursor.at_literal())
+    while (cursor.at_literal()) {
+        const bool is_last = !cursor.token().text().ends_with('.');
         cursor.bump();
-    else
-        ZILT_TRY(cursor.parse_name());
+        if (is_last)
+            return {};
+    }
+    ZILT_TRY(cursor.parse_name());
     return {};
 }
 
@@ -127,7 +134,7 @@ Status skip_postfixes(Cursor& cursor) {
         } else if (!cursor.eat_punct("?")) {
             return {};
         }
-        ZILT_TRY(cursor.deepen(Depth::Link));
+        ZILT_TRY(cursor.deepen(link_depth));
     }
 }
 

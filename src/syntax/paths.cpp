@@ -13,8 +13,10 @@ bool at_constant(const Cursor& cursor) {
 }
 
 Result<GenericArgument> parse_generic_argument(Cursor& cursor) {
-    if (cursor.eat_lifetime())
+    if (cursor.eat_lifetime()) {
+        ZILT_TRY(skip_further_bounds(cursor)); // Before edition 2021, `'a + Trait` needs no `dyn`.
         return GenericArgument{};
+    }
     if (at_constant(cursor)) {
         if (cursor.eat_punct("-") && !cursor.at_literal())
             return cursor.expected("a literal");

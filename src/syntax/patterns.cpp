@@ -42,7 +42,7 @@ Status skip_pattern_tail(Cursor& cursor) {
 
 Status skip_pattern_here(Cursor& cursor) {
     while (cursor.eat_punct("&") || cursor.eat_keyword("ref") || cursor.eat_keyword("mut"))
-        ZILT_TRY(cursor.deepen(Depth::Level));
+        ZILT_TRY(cursor.deepen(level_depth));
     if (cursor.eat_keyword("_"))
         return {};
     if (eat_range_operator(cursor))

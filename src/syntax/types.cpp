@@ -36,12 +36,6 @@ Status skip_bound(Cursor& cursor) {
     return cursor.nest(skip_bound_here);
 }
 
-Status skip_further_bounds(Cursor& cursor) {
-    while (cursor.eat_punct("+") && at_bound(cursor))
-        ZILT_TRY(skip_bound(cursor));
-    return {};
-}
-
 Status skip_array_or_slice(Cursor contents) {
     ZILT_TRY(skip_type(contents));
     if (contents.eat_punct(";"))
@@ -106,6 +100,12 @@ Status skip_type_here(Cursor& cursor) {
 }
 
 } // namespace
+
+Status skip_further_bounds(Cursor& cursor) {
+    while (cursor.eat_punct("+") && at_bound(cursor))
+        ZILT_TRY(skip_bound(cursor));
+    return {};
+}
 
 Status skip_type_without_plus(Cursor& cursor) {
     return cursor.nest(skip_type_here);

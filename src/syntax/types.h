@@ -29,6 +29,9 @@ Status skip_type(Cursor& cursor);
 /// A type that leaves a following `+` alone, as after `&`, `as` and `->`.
 Status skip_type_without_plus(Cursor& cursor);
 
+/// `+ Bound + Bound`, if it comes next.
+Status skip_further_bounds(Cursor& cursor);
+
 /// `-> Type`, if it comes next.
 Status skip_return_type(Cursor& cursor);
 

@@ -33,7 +33,7 @@ TEST(Syntax, EveryFormOfTypeIsRead) {
              "((), (u8,), (u8), !, _)",
              "for<'a> unsafe extern \"C\" fn(#[a] x: &'a u8, _: u8, a::B, ...) -> !",
              "dyn for<'a> Fn(&'a A, B) -> C + (Send) + 'static +",
-             "Box<dyn 'a + ::A>",
+             "Box<dyn 'a + ::A, 'a + B>",
              "impl ?Sized + use<'a, T>",
              "m![not a type]",
              "&«'a» «Vec<u8>»",
@@ -48,7 +48,7 @@ TEST(Syntax, EveryFormOfExpressionIsRead) {
              "a < b",
              "a < b && c > d || e <= -f << 1",
              "a = b += c >>= 1",
-             "f::<A, B>(x, y,).g::<C, D>()?[0].0.1.await",
+             "f::<A, B>(x, y,).g::<C, D>()?[0].0.1 .2. 3.await",
              "x as Pair<A, B> as usize <= y",
              "<A as B<C, D>>::E",
              "|a, b| a + b",
@@ -167,7 +167,9 @@ TEST(Syntax, DepthIsLimitedFarBeyondWhatPeopleWrite) {
         const char *start, *open, *middle, *close;
     } shapes[] = {
         {"", "!", "x", ""},
-        {"", "|a| ", "x", ""},
+        {"", "m!(", "x", ")"},
+        {"{", "|| ", "x}", ""},
+        {"", "|a, b| ", "x", ""},
         {"", "x + ", "x", ""},
         {"", "f(", "x", ")"},
         {"", "{", "x", "}"},
@@ -193,6 +195,10 @@ TEST(Syntax, DepthIsLimitedFarBeyondWhatPeopleWrite) {
         ASSERT_FALSE(refused) << nested(2);
         EXPECT_EQ(refused.error().message(), "this is nested or chained too deeply") << nested(2);
     }
+    const std::string chain = repeat(" + x", 3000);
+    expect_refusal(args,
+                   {"enum E { A = [(x" + chain + ")" + chain + "].len() }",
+                    "this is nested or chained too deeply", "[(x" + chain + ")" + chain + "]"});
     expect_one<ExprNode>("[" + repeat("f(1) + 2, ", 10'000) + "]");
 }
 

@@ -24,6 +24,7 @@ fn an_enormous_chain_is_refused() {
         ("", "|| ", "x"),
         ("", "1 + ", "x"),
         ("x", ".f()", ""),
+        ("{", "!", "x }"),
         ("x as ", "V<", ""),
     ] {
         assert_refused(&format!("{start}{}{end}", link.repeat(LENGTH)));
@@ -36,6 +37,7 @@ fn deep_nesting_is_refused() {
         ("", "(", ")"),
         ("", "[", "]"),
         ("", "{", "}"),
+        ("vec!", "(", ")"),
         ("x as ", "V<", ">"),
     ] {
         assert_refused(&format!(

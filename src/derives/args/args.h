@@ -18,7 +18,7 @@ Result<TokenStream> gen_for_struct(const Item& item, const Ident& name,
 TokenStream raw_deprecated();
 
 /// A block that registers `fields` on the command in `app_var` and yields that command. The
-/// interface `for_update` requires nothing, since the value being updated is complete already.
+/// interface `for_update` makes the arguments optional, since the value being updated is complete.
 Result<TokenStream> gen_augment(const FieldList& fields, const Ident& app_var, const Item& parent,
                                 bool for_update);
 

@@ -10,10 +10,12 @@
 namespace zilt_derive::derives::args {
 namespace {
 
-/// The initialisers of a field that another type builds, for the two shapes that it may have.
+/// The initialisers of a field that another type builds, for the two shapes that it may have, and
+/// the message for the others.
 struct DelegatedInit {
     const char* required;
     const char* optional;
+    const char* unsupported_shape;
 };
 
 constexpr DelegatedInit subcommand_init = {
@@ -30,6 +32,7 @@ constexpr DelegatedInit subcommand_init = {
             }
         }
     )rs",
+    .unsupported_shape = "{} types are not supported for subcommand",
 };
 
 constexpr DelegatedInit flatten_init = {
@@ -44,14 +47,14 @@ constexpr DelegatedInit flatten_init = {
             }
         }
     )rs",
+    .unsupported_shape = "{} types are not supported for flatten",
 };
 
 Result<TokenStream> init_delegated(const FieldDefinition& field, const Item& item,
                                    const DelegatedInit& init) {
     const Sp<Ty>& shape = shape_of(item);
     if (shape != Ty::Other && shape != Ty::Option)
-        return format_error(shape.span(), "{} types are not supported for {}", shape->as_str(),
-                            item.kind()->name());
+        return format_error(shape.span(), init.unsupported_shape, shape->as_str());
     const Span span = item.kind().span();
     const TypeNode ty = delegate_type(field, item);
     return quote(span, shape == Ty::Option ? init.optional : init.required,

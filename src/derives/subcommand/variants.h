@@ -18,7 +18,7 @@ Result<std::vector<TokenStream>> map_named(const VariantList& variants, NamedGen
 Result<std::vector<TokenStream>> map_flattened(const VariantList& variants,
                                                FlattenedGenerator& generate);
 
-// The type of the one field that a variant of each sort must have, if it is a tuple at all.
+// The type inside a tuple variant of one field; for any other variant, the error of its sort.
 Result<TypeNode> named_tuple_type(const VariantDefinition& variant);
 Result<TypeNode> flattened_type(const VariantDefinition& variant);
 Result<TypeNode> external_type(const VariantDefinition& variant);
