@@ -5,7 +5,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 jobs=$(getconf _NPROCESSORS_ONLN)
 
 # Installs Debian packages, or says which are missing where there is no `apt-get`.
-install() {
+install_packages() {
     if ! command -v apt-get >/dev/null; then
         echo "error: please install these, or their equivalents on this system: $*" >&2
         exit 1
@@ -19,7 +19,7 @@ install() {
 
 # require COMMAND PACKAGE...: installs the packages unless the command is there.
 require() {
-    command -v "$1" >/dev/null || install "${@:2}"
+    command -v "$1" >/dev/null || install_packages "${@:2}"
 }
 
 # configure PRESET: prepares build/PRESET.
@@ -37,5 +37,5 @@ build() {
 
 require_clang() {
     require clang++ clang
-    [ -n "$(compgen -G "$(clang++ -print-runtime-dir)/*fuzzer*")" ] || install libclang-rt-dev
+    [ -n "$(compgen -G "$(clang++ -print-runtime-dir)/*fuzzer*")" ] || install_packages libclang-rt-dev
 }

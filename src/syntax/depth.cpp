@@ -26,8 +26,9 @@ struct Chains {
 };
 
 Depth depth_of(const Token& token) {
-    if (token.is_punct('|'))
-        return level_depth / 2; // A closure has two.
+    // A closure has two bars, and the compiler rewrites `?` into a `match` around a call.
+    if (token.is_punct('|') || token.is_punct('?'))
+        return level_depth / 2;
     if (token.kind == TokenKind::Punct || token.kind == TokenKind::Open ||
         (token.kind == TokenKind::Ident && is_keyword(token.text())))
         return link_depth;

@@ -1,7 +1,7 @@
 // The limit on how deep a syntax tree may grow.
 //
 // It protects this parser's stack, and also the compiler's: what is accepted here goes back to the
-// compiler, and Rust 1.95 overflows at about 1,180 levels of nesting or 5,300 links of a chain.
+// compiler, and Rust 1.95 overflows on 860 nested blocks, or on a chain of 1,940 `?`.
 #pragma once
 
 #include "tokens/token_stream.h"
@@ -15,13 +15,13 @@ namespace zilt_derive::syntax {
 using Depth = std::size_t;
 
 /// One more link in a chain of operators, casts, calls or `else if`.
-inline constexpr Depth link_depth = 1;
+inline constexpr Depth link_depth = 2;
 
-/// One more type, bound, expression, pattern, closure or block inside another.
-inline constexpr Depth level_depth = 4;
+/// One more type, bound, expression, pattern, closure, jump or block inside another.
+inline constexpr Depth level_depth = 6;
 
-/// Far beyond what people write.
-inline constexpr Depth max_depth = 4400;
+/// 650 levels or 1,950 links: far beyond what people write.
+inline constexpr Depth max_depth = 3900;
 
 inline constexpr std::string_view too_deep_message = "this is nested or chained too deeply";
 

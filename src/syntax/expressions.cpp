@@ -132,8 +132,10 @@ private:
 
     /// Consumes one of the things that may stand before an operand, if any comes next.
     Status skip_prefix() {
-        if (eat_unary_operator(cursor_) || eat_range_prefix() || eat_jump())
+        if (eat_unary_operator(cursor_))
             return {};
+        if (eat_range_prefix() || eat_jump())
+            return cursor_.deepen(level_depth);
         if (at_closure(cursor_)) {
             start_subexpression();
             return skip_closure_head(cursor_);

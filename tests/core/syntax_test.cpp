@@ -188,14 +188,14 @@ TEST(Syntax, DepthIsLimitedFarBeyondWhatPeopleWrite) {
             return shape.start + repeat(shape.open, depth) + shape.middle +
                    repeat(shape.close, depth);
         };
-        expect_one<ExprNode>(nested(800));
+        expect_one<ExprNode>(nested(400));
         const Source source(nested(200'000));
         Cursor cursor(source.tokens().range());
         const Result<ExprNode> refused = ExprNode::parse(cursor);
         ASSERT_FALSE(refused) << nested(2);
         EXPECT_EQ(refused.error().message(), "this is nested or chained too deeply") << nested(2);
     }
-    const std::string chain = repeat(" + x", 3000);
+    const std::string chain = repeat(" + x", 1500);
     expect_refusal(args,
                    {"enum E { A = [(x" + chain + ")" + chain + "].len() }",
                     "this is nested or chained too deeply", "[(x" + chain + ")" + chain + "]"});
