@@ -124,7 +124,7 @@ Result<ZiltAttr> ZiltAttr::parse(Cursor& cursor) {
     // A `$meta` of `macro_rules!` brings a whole entry in an invisible group.
     Cursor fragment(cursor.unwrapped(), cursor.token().span());
     cursor.bump();
-    ZILT_TRY_ASSIGN(ZiltAttr && entry, parse_entry(fragment));
+    ZILT_TRY_ASSIGN(auto&& entry, parse_entry(fragment));
     ZILT_TRY(fragment.expect_end("`,`"));
     return std::move(entry);
 }

@@ -40,7 +40,7 @@ Result<std::vector<Member<Definition>>> collect_members(const Item& parent,
     std::vector<Member<Definition>> members;
     members.reserve(definitions.size());
     for (const Definition& definition : definitions) {
-        ZILT_TRY_ASSIGN(Item && item, construct(definition, parent.casing(), parent.env_casing()));
+        ZILT_TRY_ASSIGN(auto&& item, construct(definition, parent.casing(), parent.env_casing()));
         members.push_back({definition, std::move(item)});
     }
     return members;

@@ -190,7 +190,7 @@ private:
     }
 
     Status typed_default(const ZiltAttr& entry) {
-        ZILT_TRY_ASSIGN(Method && method, typed_default_method(entry, item_.ty_, is_value_enum_));
+        ZILT_TRY_ASSIGN(auto&& method, typed_default_method(entry, item_.ty_, is_value_enum_));
         item_.methods_.push_back(std::move(method));
         return {};
     }

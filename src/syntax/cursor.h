@@ -117,7 +117,7 @@ template <class T>
 Result<CommaList<T>> parse_comma_list(Cursor contents, Result<T> (&element)(Cursor&)) {
     CommaList<T> list;
     while (!contents.at_end()) {
-        ZILT_TRY_ASSIGN(T && parsed, element(contents));
+        ZILT_TRY_ASSIGN(auto&& parsed, element(contents));
         list.push_back(std::move(parsed));
         if (!contents.at_end())
             ZILT_TRY(contents.expect_punct(","));

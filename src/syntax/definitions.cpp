@@ -70,7 +70,7 @@ Result<VariantDefinition> parse_variant(Cursor& cursor) {
     ZILT_TRY_ASSIGN(auto&& attrs, AttributeNode::parse_outer(cursor));
     take_visibility(cursor); // Grammatical on a variant, though the compiler refuses it later.
     ZILT_TRY_ASSIGN(const Ident ident, cursor.parse_name());
-    ZILT_TRY_ASSIGN(FieldSet && fields, parse_fields(cursor));
+    ZILT_TRY_ASSIGN(auto&& fields, parse_fields(cursor));
     std::optional<ExprNode> discriminant;
     if (cursor.eat_punct("=")) {
         ZILT_TRY_ASSIGN(discriminant, ExprNode::parse(cursor));

@@ -89,7 +89,7 @@ Result<TokenStream> init_field(const FieldDefinition& field, const Item& item) {
 Result<TokenStream> gen_constructor(const FieldList& fields) {
     std::vector<TokenStream> inits;
     for (const auto& [field, item] : fields) {
-        ZILT_TRY_ASSIGN(TokenStream && init, init_field(field, item));
+        ZILT_TRY_ASSIGN(auto&& init, init_field(field, item));
         inits.push_back(std::move(init));
     }
     return quote("{ #(#inits),* }", {{"inits", inits}});

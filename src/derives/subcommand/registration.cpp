@@ -126,7 +126,7 @@ Result<TokenStream> register_variant(const VariantDefinition& variant, const Ite
 Result<TokenStream> gen_augment(const VariantList& variants, const Item& parent, bool for_update) {
     std::vector<TokenStream> statements;
     for (const auto& [variant, item] : variants) {
-        ZILT_TRY_ASSIGN(TokenStream && statement, register_variant(variant, item, for_update));
+        ZILT_TRY_ASSIGN(auto&& statement, register_variant(variant, item, for_update));
         statements.push_back(std::move(statement));
     }
     const char* source = R"rs(

@@ -7,7 +7,7 @@ Result<std::vector<TokenStream>> map_named(const VariantList& variants, NamedGen
     for (const auto& [variant, item] : variants) {
         if (item.kind() != Kind::Command && item.kind() != Kind::Subcommand)
             continue;
-        ZILT_TRY_ASSIGN(TokenStream && piece, generate(variant, item));
+        ZILT_TRY_ASSIGN(auto&& piece, generate(variant, item));
         pieces.push_back(std::move(piece));
     }
     return pieces;
