@@ -22,16 +22,11 @@ require() {
     command -v "$1" >/dev/null || install_packages "${@:2}"
 }
 
-# configure PRESET: prepares build/PRESET.
-configure() {
+# build PRESET [TARGET]
+build() {
     require cmake cmake libgtest-dev libbenchmark-dev
     require make make
     cmake --preset "$1" --log-level=WARNING >/dev/null
-}
-
-# build PRESET [TARGET]
-build() {
-    configure "$1"
     cmake --build "build/$1" --parallel "$jobs" --target "${2:-all}" -- --silent
 }
 

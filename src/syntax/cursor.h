@@ -59,6 +59,9 @@ public:
     /// The current tree, seen through the invisible groups that hold nothing else.
     TokenRange unwrapped() const;
 
+    /// The token of that kind that comes next, bare or alone in invisible groups; else null.
+    const Token* sole_token(TokenKind kind) const;
+
     /// The identifier or keyword that comes next, bare or alone in invisible groups.
     std::optional<Ident> ident() const;
 
@@ -99,7 +102,6 @@ public:
     SyntaxError expected(std::string_view what) const;
 
 private:
-    const Token* sole_token(TokenKind kind) const;
     Result<Ident> parse_word(bool (&is_allowed)(std::string_view));
     SyntaxError expected_token(std::string_view text) const;
 

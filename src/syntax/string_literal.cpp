@@ -79,12 +79,11 @@ std::string unescape(std::string_view rest) {
 } // namespace
 
 std::optional<StringLiteral> StringLiteral::eat(syntax::Cursor& cursor) {
-    const TokenRange tree = cursor.unwrapped();
-    if (tree.size() != 1 || tree.begin()->kind != TokenKind::SourceLiteral ||
-        !spells_string(tree.begin()->text()))
+    const Token* literal = cursor.sole_token(TokenKind::SourceLiteral);
+    if (literal == nullptr || !spells_string(literal->text()))
         return std::nullopt;
     cursor.bump();
-    return StringLiteral(*tree.begin());
+    return StringLiteral(*literal);
 }
 
 std::string StringLiteral::value() const {

@@ -43,6 +43,10 @@ Status skip_array_or_slice(Cursor contents) {
     return contents.expect_end("`]`");
 }
 
+bool at_single_colon(const Cursor& cursor) {
+    return cursor.at_punct(":") && !cursor.at_punct("::");
+}
+
 Status skip_function_parameter(Cursor& cursor) {
     ZILT_TRY(AttributeNode::parse_outer(cursor));
     if (cursor.ident() && at_single_colon(cursor.next()))
@@ -118,10 +122,6 @@ Status skip_type(Cursor& cursor) {
 
 Status skip_return_type(Cursor& cursor) {
     return cursor.eat_punct("->") ? skip_type_without_plus(cursor) : Status();
-}
-
-bool at_single_colon(const Cursor& cursor) {
-    return cursor.at_punct(":") && !cursor.at_punct("::");
 }
 
 Status skip_colon_and_bounds(Cursor& cursor) {

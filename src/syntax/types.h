@@ -35,9 +35,6 @@ Status skip_further_bounds(Cursor& cursor);
 /// `-> Type`, if it comes next.
 Status skip_return_type(Cursor& cursor);
 
-/// Whether a `:` that is not the start of `::` comes next.
-bool at_single_colon(const Cursor& cursor);
-
 /// `: Bound + Bound`, if it comes next. The list may be empty or end with `+`.
 Status skip_colon_and_bounds(Cursor& cursor);
 

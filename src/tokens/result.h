@@ -15,7 +15,6 @@ public:
     Status(SyntaxError&& error) : error_(std::move(error)) {}
 
     explicit operator bool() const { return !error_; }
-    const SyntaxError& error() const& { return *error_; }
     SyntaxError&& error() && { return std::move(*error_); }
 
 private:
