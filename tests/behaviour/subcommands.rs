@@ -6,7 +6,7 @@ use zilt::error::ErrorKind;
 use zilt::Subcommand as _;
 use zilt_derive::{Args, Parser, Subcommand};
 
-use crate::support::{parse, refusal};
+use crate::support::{parse, refusal, updated};
 
 #[derive(Parser, Debug, PartialEq)]
 enum Store {
@@ -39,6 +39,12 @@ enum Index {
 #[derive(Subcommand, Debug, PartialEq)]
 enum Maintenance {
     Compact,
+}
+
+#[derive(Subcommand, Debug, PartialEq)]
+enum CatchAll {
+    #[command(external_subcommand)]
+    Words(Vec<String>),
 }
 
 #[test]
@@ -123,4 +129,49 @@ fn an_external_subcommand_can_hold_os_strings_in_an_optional_field() {
     }
     let Plugin::Any(words) = parse::<Cli>("lint -x").plugin.unwrap();
     assert_eq!(words, ["lint", "-x"]);
+}
+
+#[test]
+fn a_flattened_catch_all_leaves_the_named_subcommands_alone() {
+    #[derive(Subcommand, Debug, PartialEq)]
+    enum Inner {
+        Test,
+        #[command(flatten)]
+        Rest(CatchAll),
+    }
+    #[derive(Parser, Debug, PartialEq)]
+    enum Cli {
+        Build,
+        #[command(flatten)]
+        Maintenance(Maintenance),
+        #[command(flatten)]
+        Inner(Inner),
+    }
+    let external = |line: &str| {
+        let words = line.split(' ').map(String::from).collect();
+        Cli::Inner(Inner::Rest(CatchAll::Words(words)))
+    };
+    for (line, expected) in [
+        ("build", Cli::Build),
+        ("compact", Cli::Maintenance(Maintenance::Compact)),
+        ("test", Cli::Inner(Inner::Test)),
+        ("lint", external("lint")),
+        ("-- build x", external("build x")),
+        ("-- test", external("test")),
+    ] {
+        assert_eq!(parse::<Cli>(line), expected);
+        assert_eq!(updated::<Cli>("other", line), expected);
+    }
+}
+
+#[test]
+fn a_flattened_catch_all_refuses_the_subcommands_of_a_later_flattened_variant() {
+    #[derive(Parser, Debug, PartialEq)]
+    enum Cli {
+        #[command(flatten)]
+        Rest(CatchAll),
+        #[command(flatten)]
+        Maintenance(Maintenance),
+    }
+    assert_eq!(refusal::<Cli>("compact"), ErrorKind::InvalidSubcommand);
 }

@@ -114,30 +114,39 @@ TEST(Subcommand, EachSortOfVariantHasItsOwnCode) {
           R"(::augment_subcommands(__zilt_subcommand) };
               __zilt_subcommand.about("Help").long_about(None) });)"}},
         {"#[command(flatten)] A(X), C, #[command(flatten, next_display_order = O)] B(Y)",
-         {R"(return ::std::result::Result::Ok(Self::A(__zilt_res)); }
+         {R"(#![allow(deprecated)] if __zilt_arg_matches.clone().remove_subcommand()
+              .is_some_and(|(__zilt_name, __zilt_arg_sub_matches)| {
+                  if __zilt_name == "c" { return __zilt_arg_sub_matches.contains_id("") }
+                  true
+              }) { if __zilt_arg_matches.subcommand_name())",
+          R"(return ::std::result::Result::Ok(Self::A(__zilt_res)); }
           else if __zilt_arg_matches.subcommand_name()
               .map(|__zilt_name| <Y as zilt::Subcommand>::has_subcommand(__zilt_name))
               .unwrap_or_default() {
               let __zilt_res = <Y as zilt::FromArgMatches>::from_arg_matches_mut(__zilt_arg_matches)?;
               return ::std::result::Result::Ok(Self::B(__zilt_res));
-          } if let)",
-          R"(} } if <Y as zilt::Subcommand>::has_subcommand(__zilt_name) {
+          } } if let)",
+          R"(} } else if <Y as zilt::Subcommand>::has_subcommand(__zilt_name) {
               if let Self::B(child) = s {
                   <Y as zilt::FromArgMatches>::update_from_arg_matches_mut(
                       child, __zilt_arg_matches)?;
                   return ::std::result::Result::Ok(());
-              } } *s =)",
+              } } } *s =)",
           R"(let __zilt_app = __zilt_app.next_display_order(O);
           let __zilt_app = <Y as zilt::Subcommand>::augment_subcommands_for_update(__zilt_app);)",
           R"({ if "c" == __zilt_name { return true }
           if <X as zilt::Subcommand>::has_subcommand(__zilt_name) { return true; }
           else if <Y as zilt::Subcommand>::has_subcommand(__zilt_name) { return true; } false })"}},
+        {"#[command(flatten)] A(X)",
+         {"#![allow(deprecated)] if __zilt_arg_matches.subcommand_name()", "s => { if <X"}},
         {"#[command(external_subcommand)] X(Vec<OsString>), C",
-         {R"(Ok(Self::C) } ::std::result::Result::Ok(Self::X(
+         {R"(Ok(Self::C) } if __zilt_arg_matches.contains_id("") {
+              ::std::result::Result::Ok(Self::X(
               ::std::iter::once(::std::ffi::OsString::from(__zilt_name))
                   .chain(__zilt_arg_matches.remove_many::<::std::ffi::OsString>("").unwrap()
                       .map(::std::ffi::OsString::from))
-                  .collect::<::std::vec::Vec<_>>())) } else)",
+                  .collect::<::std::vec::Vec<_>>()))
+          } else { ::std::result::Result::Err()",
           "__zilt_app.external_subcommand_value_parser(zilt::value_parser!(OsString));",
           "-> bool { true }"}},
     };

@@ -53,15 +53,18 @@ Result<TokenStream> construct_unclaimed(const VariantList& variants) {
                 "Only one variant can be marked with `external_subcommand`, this is the second");
         ZILT_TRY_ASSIGN(external, construct_external(variant));
     }
-    if (external)
-        return std::move(*external);
     const char* source = R"rs(
         ::std::result::Result::Err(zilt::Error::raw(
             zilt::error::ErrorKind::InvalidSubcommand,
             format!("the subcommand '{}' wasn't recognized", __zilt_name)
         ))
     )rs";
-    return quote(source);
+    TokenStream refusal = quote(source);
+    if (!external)
+        return refusal;
+    // An enum that flattens this one may hand it a subcommand that is not external.
+    return quote(R"(if __zilt_arg_matches.contains_id("") { #external } else { #refusal })",
+                 {{"external", *external}, {"refusal", refusal}});
 }
 
 /// What follows the variant's path in the expression that builds it.
@@ -105,13 +108,13 @@ TokenStream construct_flattened(const Ident& variant, const TypeNode& ty) {
 Result<TokenStream> gen_from_arg_matches(const VariantList& variants) {
     ZILT_TRY_ASSIGN(const TokenStream& unclaimed, construct_unclaimed(variants));
     ZILT_TRY_ASSIGN(const auto& named, map_named(variants, construct_named));
-    ZILT_TRY_ASSIGN(const auto& flattened, map_flattened(variants, construct_flattened));
+    ZILT_TRY_ASSIGN(const auto& flattened, offer_to_flattened(variants, construct_flattened));
     const char* source = R"rs(
         fn from_arg_matches_mut(__zilt_arg_matches: &mut zilt::ArgMatches)
             -> ::std::result::Result<Self, zilt::Error>
         {
             #raw_deprecated
-            #(#flattened)else*
+            #flattened
             if let Some((__zilt_name, mut __zilt_arg_sub_matches)) =
                 __zilt_arg_matches.remove_subcommand()
             {

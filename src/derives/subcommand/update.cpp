@@ -70,7 +70,7 @@ TokenStream update_flattened(const Ident& variant, const TypeNode& ty) {
 
 Result<TokenStream> gen_update_from_arg_matches(const VariantList& variants) {
     ZILT_TRY_ASSIGN(const auto& named, map_named(variants, update_named));
-    ZILT_TRY_ASSIGN(const auto& flattened, map_flattened(variants, update_flattened));
+    ZILT_TRY_ASSIGN(const auto& flattened, offer_to_flattened(variants, update_flattened));
     const char* source = R"rs(
         fn update_from_arg_matches_mut<'b>(
             &mut self,
@@ -81,7 +81,7 @@ Result<TokenStream> gen_update_from_arg_matches(const VariantList& variants) {
                 match self {
                     #(#named),*
                     s => {
-                        #(#flattened)*
+                        #flattened
                         *s = <Self as zilt::FromArgMatches>::from_arg_matches_mut(
                             __zilt_arg_matches
                         )?;

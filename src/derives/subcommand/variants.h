@@ -18,6 +18,11 @@ Result<std::vector<TokenStream>> map_named(const VariantList& variants, NamedGen
 Result<std::vector<TokenStream>> map_flattened(const VariantList& variants,
                                                FlattenedGenerator& generate);
 
+/// The code that offers a subcommand to the flattened variants, until one claims its name.
+/// `generate` makes the `if` of each. A type with an external subcommand claims every name, so the
+/// enum's own subcommands are not offered.
+Result<TokenStream> offer_to_flattened(const VariantList& variants, FlattenedGenerator& generate);
+
 // The type inside a tuple variant of one field; for any other variant, the error of its sort.
 Result<TypeNode> named_tuple_type(const VariantDefinition& variant);
 Result<TypeNode> flattened_type(const VariantDefinition& variant);
