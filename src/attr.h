@@ -66,7 +66,7 @@ public:
     enum class Form { LitStr, Expr, Call };
 
     explicit AttrValue(StringLiteral literal) : form_(Form::LitStr), literal_(literal) {}
-    explicit AttrValue(ExprNode expression) : form_(Form::Expr), expressions_{expression} {}
+    explicit AttrValue(const ExprNode& expression) : form_(Form::Expr), expressions_{expression} {}
     explicit AttrValue(CommaList<ExprNode> arguments)
         : form_(Form::Call), expressions_(std::move(arguments)) {}
 

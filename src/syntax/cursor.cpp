@@ -155,6 +155,18 @@ Status Cursor::deepen(Depth step) {
     return depth_ <= max_depth ? Status() : error(too_deep_message);
 }
 
+Status Cursor::collect_marks(Rule& rule, Fragments& marked) {
+    marked_ = &marked;
+    Status status = rule(*this);
+    marked_ = nullptr;
+    return status;
+}
+
+void Cursor::mark_fragment() {
+    if (collects_marks())
+        marked_->push_back(TokenRange::tree(token()));
+}
+
 SyntaxError Cursor::error(std::string_view message) const {
     return {at_end() ? enclosing_ : token().span(), std::string(message)};
 }

@@ -26,6 +26,9 @@ class Cursor;
 /// Consumes one construct of the grammar.
 using Rule = Status(Cursor&);
 
+/// Invisible groups of the input, in source order.
+using Fragments = std::vector<TokenRange>;
+
 class Cursor {
 public:
     /// `enclosing` is where an error lies that is found at the end of `tokens`.
@@ -95,6 +98,13 @@ public:
     /// Counts `step` against the limit until the innermost `nest` returns.
     Status deepen(Depth step);
 
+    /// Runs a rule, and adds to `marked` the fragments that it marks outside any group.
+    Status collect_marks(Rule& rule, Fragments& marked);
+    bool collects_marks() const { return marked_ != nullptr; }
+
+    /// Marks the fragment that comes next, if marks are being collected.
+    void mark_fragment();
+
     /// An error at the current token.
     SyntaxError error(std::string_view message) const;
 
@@ -109,6 +119,7 @@ private:
     const Token* end_;
     Span enclosing_;
     Depth depth_ = 0;
+    Fragments* marked_ = nullptr;
 };
 
 /// Checks that all of `contents` is a comma-separated list, which may end with a comma.

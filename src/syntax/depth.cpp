@@ -1,5 +1,6 @@
 #include "syntax/depth.h"
 
+#include "syntax/cursor.h"
 #include "syntax/keywords.h"
 
 #include <vector>
@@ -12,7 +13,7 @@ void raise_to(Depth& depth, Depth other) {
         depth = other;
 }
 
-/// The contents of a group: chains, separated by `,` or `;`.
+/// The contents of a group: chains, separated by `,`, `;` or `=>`.
 struct Chains {
     Depth links = 0;
     Depth deepest_operand = 0;
@@ -35,13 +36,19 @@ Depth depth_of(const Token& token) {
     return 0;
 }
 
+/// The arms of a `match` need no commas between them, but each has its `=>`.
+bool ends_chain(const Token& token, TokenRange within) {
+    return token.is_punct(',') || token.is_punct(';') ||
+           Cursor({&token, within.end()}).at_punct("=>");
+}
+
 } // namespace
 
 Depth estimate_depth(TokenRange expression) {
     std::vector<Chains> groups(1);
     for (const Token& token : expression) {
         groups.back().links += depth_of(token);
-        if (token.is_punct(',') || token.is_punct(';')) {
+        if (ends_chain(token, expression)) {
             groups.back().end_chain();
         } else if (token.kind == TokenKind::Open) {
             groups.emplace_back();

@@ -3,8 +3,10 @@
 #include "syntax/expressions.h"
 
 #include "syntax/attributes.h"
+#include "syntax/fragments.h"
 #include "syntax/generics.h"
 #include "syntax/operands.h"
+#include "syntax/paths.h"
 #include "syntax/patterns.h"
 #include "syntax/types.h"
 
@@ -93,7 +95,8 @@ Status skip_closure_head(Cursor& cursor) {
     return at_block(cursor) ? Status() : cursor.expected("`{`");
 }
 
-/// Reads operands and the operators around them, from left to right.
+/// Reads operands and the operators around them, from left to right, and marks the fragments among
+/// them that need parentheses.
 class OperatorChain {
 public:
     OperatorChain(Cursor& cursor, ExpressionContext context) : cursor_(cursor), context_(context) {}
@@ -116,17 +119,33 @@ private:
             const Cursor start = cursor_;
             ZILT_TRY(skip_prefix());
             if (cursor_.since(start).empty())
-                return skip_operand(cursor_, context_);
+                return skip_bare_operand();
             ZILT_TRY(cursor_.deepen(link_depth));
         }
         return {};
     }
 
+    Status skip_bare_operand() {
+        if (cursor_.collects_marks() && at_fragile_operand(cursor_, context_))
+            cursor_.mark_fragment();
+        return skip_operand(cursor_, context_);
+    }
+
     Status skip_casts() {
         while (cursor_.eat_keyword("as")) {
             ZILT_TRY(cursor_.deepen(link_depth));
-            ZILT_TRY(skip_type_without_plus(cursor_));
+            ZILT_TRY(skip_cast_type());
         }
+        return {};
+    }
+
+    /// A fragment is a whole type, so a `<` after it is an operator. The compiler would take that
+    /// for the start of arguments once the fragment has lost its bounds.
+    Status skip_cast_type() {
+        if (!cursor_.at_fragment() || !at_opening_angle(cursor_.next()))
+            return skip_type_without_plus(cursor_);
+        cursor_.mark_fragment();
+        cursor_.bump();
         return {};
     }
 
@@ -229,10 +248,18 @@ Status skip_condition(Cursor& cursor) {
 
 Result<ExprNode> ExprNode::parse(syntax::Cursor& cursor) {
     const syntax::Cursor start = cursor;
-    ZILT_TRY(syntax::skip_expression(cursor));
-    if (syntax::estimate_depth(cursor.since(start)) > syntax::max_depth)
+    syntax::Fragments fragile;
+    ZILT_TRY(cursor.collect_marks(syntax::skip_expression, fragile));
+    const TokenRange tokens = cursor.since(start);
+    if (syntax::estimate_depth(tokens) > syntax::max_depth)
         return start.error(syntax::too_deep_message);
-    return ExprNode(cursor.since(start));
+    if (syntax::Cursor(tokens).next().at_end())
+        fragile.clear(); // A fragment that is the whole expression has nothing to run into.
+    return ExprNode(tokens, std::move(fragile));
+}
+
+void ExprNode::to_tokens(TokenStream& out) const {
+    syntax::append_parenthesizing(tokens_, fragile_fragments_, out);
 }
 
 } // namespace zilt_derive

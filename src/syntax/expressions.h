@@ -14,12 +14,15 @@ class ExprNode {
 public:
     static Result<ExprNode> parse(syntax::Cursor& cursor);
 
-    void to_tokens(TokenStream& out) const { out.append(tokens_); }
+    /// The expression as written, with parentheses around the fragments that need them.
+    void to_tokens(TokenStream& out) const;
 
 private:
-    explicit ExprNode(TokenRange tokens) : tokens_(tokens) {}
+    ExprNode(TokenRange tokens, syntax::Fragments fragile_fragments)
+        : tokens_(tokens), fragile_fragments_(std::move(fragile_fragments)) {}
 
     TokenRange tokens_;
+    syntax::Fragments fragile_fragments_;
 };
 
 namespace syntax {

@@ -45,10 +45,6 @@ Status parse_generic_arguments(Cursor& cursor, CommaList<GenericArgument>& argum
     return {};
 }
 
-bool at_opening_angle(const Cursor& cursor) {
-    return cursor.at_punct("<") && !cursor.at_punct("<=") && !cursor.at_punct("<<=");
-}
-
 Status parse_segment_arguments(Cursor& cursor, PathStyle style, PathSegment& segment) {
     Cursor arguments = cursor;
     const bool is_turbofish = arguments.eat_punct("::");
@@ -103,6 +99,10 @@ Status parse_path(Cursor& cursor, PathStyle style, Path& path) {
 }
 
 } // namespace
+
+bool at_opening_angle(const Cursor& cursor) {
+    return cursor.at_punct("<") && !cursor.at_punct("<=") && !cursor.at_punct("<<=");
+}
 
 bool at_path(const Cursor& cursor) {
     return at_segment(cursor) || cursor.at_fragment() || cursor.at_punct("::") ||

@@ -37,6 +37,9 @@ namespace syntax {
 /// Generic arguments need a turbofish in an expression, where `<` alone compares.
 enum class PathStyle { Type, Expression };
 
+/// Whether a `<` comes next that could open generic arguments.
+bool at_opening_angle(const Cursor& cursor);
+
 /// Whether a path comes next. A substituted fragment counts as one, whatever it holds.
 bool at_path(const Cursor& cursor);
 Status skip_path(Cursor& cursor, PathStyle style);

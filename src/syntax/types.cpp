@@ -48,6 +48,8 @@ bool at_single_colon(const Cursor& cursor) {
 }
 
 Status skip_function_parameter(Cursor& cursor) {
+    if (cursor.at_punct(",")) // The compiler leaves the comma of a parameter that `cfg` removes.
+        return {};
     ZILT_TRY(AttributeNode::parse_outer(cursor));
     if (cursor.ident() && at_single_colon(cursor.next()))
         cursor = cursor.next().next();

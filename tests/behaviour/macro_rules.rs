@@ -82,6 +82,31 @@ fn expressions_and_literals_are_values() {
 }
 
 #[test]
+fn a_fragment_within_a_value_keeps_its_bounds() {
+    macro_rules! declare {
+        ($sum:expr, $negative:literal, $test:expr, $type:ty) => {
+            #[derive(Parser)]
+            struct Cli {
+                #[arg(long, default_value_t = $sum * 2 + $negative.abs())]
+                size: i32,
+                #[arg(skip = !$test)]
+                negated: bool,
+                #[arg(skip = if $test { 1 } else { 2 })]
+                chosen: i32,
+                #[arg(skip = $type::MIN + 1 as $type << 2)]
+                shifted: u8,
+            }
+        };
+    }
+    declare!(1 + 2, -5i32, true && false, u8);
+    let cli = parse::<Cli>("");
+    assert_eq!(
+        (cli.size, cli.negated, cli.chosen, cli.shifted),
+        (11, true, 2, 4)
+    );
+}
+
+#[test]
 fn a_meta_fragment_may_be_a_single_entry() {
     macro_rules! declare {
         ($($entry:meta),*) => {

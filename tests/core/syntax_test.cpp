@@ -23,6 +23,12 @@ std::string repeat(std::string_view text, int count) {
     return repeated;
 }
 
+std::string replace(std::string text, std::string_view part, std::string_view replacement) {
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part))
+        text.replace(at, part.size(), replacement);
+    return text;
+}
+
 TEST(Syntax, EveryFormOfTypeIsRead) {
     for (const char* text : {
              "::a::B<'a, C<D>, 1, -2, { N + 1 }, true, E = F, G<'a>: H + 'a,>::I",
@@ -35,6 +41,7 @@ TEST(Syntax, EveryFormOfTypeIsRead) {
              "dyn for<'a> Fn(&'a A, B) -> C + (Send) + 'static +",
              "Box<dyn 'a + ::A, 'a + B>",
              "impl ?Sized + use<'a, T>",
+             "fn(, , u16, ,)",
              "m![not a type]",
              "&«'a» «Vec<u8>»",
              "«T»::Item<«3», «'a»>",
@@ -66,10 +73,30 @@ TEST(Syntax, EveryFormOfExpressionIsRead) {
              "while x { } + loop { } + unsafe { } + const { } + async { } + { }",
              "(return, break 'a 1, continue 'b, _ = true)",
              "vec![a, b; c].len() != m!{}",
-             "«1 + 2» * «T»::new() + «a::S» { x: «\"y\"» }",
+             "«f(1)» * «T»::new() + «a::S» { x: «\"y\"» }",
              "if «c» «{ }» else «{ }»",
          })
         expect_one<ExprNode>(text);
+}
+
+TEST(Syntax, AFragmentGetsParenthesesOnlyWhereItCouldBeMisread) {
+    // `‹...›` is a fragment that gets them.
+    for (const std::string marked : {
+             "‹1 + 2› * ‹«a as u8»› - ‹-5›.abs()",
+             "‹a.f›(1) + «a.f».g() + «a::f»(1) + «f::<A>»(1) + «F<A>»(1)",
+             "|x: «&u8»| !‹a && b›",
+             "match ‹S { a }› { } + «S { a }».a",
+             "if let «A | B» = ‹a || b› «{ }» else «{ }»",
+             "1 as ‹u8› << 2 < 3 as «u8» && x as «*const u8» <= y",
+             "«&str»::len(«1 + 2» * 2, 1 as «u8» << 2)",
+             "«1 + 2»",
+         }) {
+        const Source source(replace(replace(marked, "‹", "«"), "›", "»"));
+        Cursor cursor(source.tokens().range());
+        const Result<ExprNode> node = ExprNode::parse(cursor);
+        ASSERT_TRUE(node) << marked << ": " << node.error().message();
+        EXPECT_EQ(spaced(node.value()), spaced(replace(replace(marked, "‹", "(«"), "›", "»)")));
+    }
 }
 
 TEST(Syntax, AMalformedDefinitionIsRefusedAtTheOffendingToken) {
@@ -103,10 +130,10 @@ TEST(Syntax, AMalformedDefinitionIsRefusedAtTheOffendingToken) {
 
 TEST(Syntax, VisibilityIsToldFromATupleType) {
     const Source source("struct S(pub (u8, u8), pub(in a) A, pub(crate) (B), pub (crate::C),"
-                        "«» D, «pub(super)» «E», «F»);");
+                        "«» D, «pub(super)» «E», «F», pub(super) G);");
     const std::pair<const char*, const char*> fields[] = {
         {"pub", "(u8, u8)"}, {"pub(in a)", "A"},      {"pub(crate)", "(B)"}, {"pub", "(crate::C)"},
-        {"", "D"},           {"«pub(super)»", "«E»"}, {"", "«F»"},
+        {"", "D"},           {"«pub(super)»", "«E»"}, {"", "«F»"},           {"pub(super)", "G"},
     };
     const auto definition = TypeDefinition::parse(source.tokens());
     ASSERT_TRUE(definition);
@@ -147,6 +174,7 @@ TEST(Syntax, StringLiteralsHaveTheirValue) {
         {R"("\n\r\t\\\0\'\"")", "\n\r\t\\\0'\""s},
         {R"("\x41b\u{e9}\u{20AC}\u{1_F600}")", "Abé€😀"},
         {"\"a\\\n \t\n b\"", "ab"},
+        {R"(r"C:\new")", R"(C:\new)"},
         {R"(r##"a\n"#b"##)", R"(a\n"#b)"},
         {R"(««"é"suffix»»)", "é"},
         {R"("\u{D800}")", "\uFFFD"},
@@ -200,6 +228,7 @@ TEST(Syntax, DepthIsLimitedFarBeyondWhatPeopleWrite) {
                    {"enum E { A = [(x" + chain + ")" + chain + "].len() }",
                     "this is nested or chained too deeply", "[(x" + chain + ")" + chain + "]"});
     expect_one<ExprNode>("[" + repeat("f(1) + 2, ", 10'000) + "]");
+    expect_one<ExprNode>("match x {" + repeat("-1 => { a } ", 10'000) + "}");
 }
 
 } // namespace
