@@ -4,7 +4,6 @@ mod toolchain;
 mod units;
 
 use std::path::{Path, PathBuf};
-use std::sync::Mutex;
 use std::{env, fs, process, thread};
 
 use toolchain::Toolchain;
@@ -23,7 +22,8 @@ fn build() -> Result<()> {
     let out_dir = directory("OUT_DIR")?;
     let toolchain = Toolchain::from_env(root.join("src"));
 
-    let units = units::write_all(&root, &out_dir)?;
+    let jobs = env::var("NUM_JOBS")?.parse()?;
+    let units = units::write_all(&root, &out_dir, jobs)?;
     if let Err(error) = compile_all(&toolchain, &units) {
         // Asked only now, so that a build that works does not pay for the question.
         toolchain.check_support(&out_dir)?;
@@ -32,7 +32,7 @@ fn build() -> Result<()> {
 
     let library = out_dir.join("libzilt_core.a");
     if library.exists() {
-        fs::remove_file(&library)?; // The archiver would keep the objects of removed folders.
+        fs::remove_file(&library)?; // The archiver would keep the objects of earlier builds.
     }
     let objects: Vec<_> = units.iter().map(|unit| object_of(unit)).collect();
     toolchain.archive(&objects, &library)?;
@@ -52,20 +52,12 @@ fn object_of(unit: &Path) -> PathBuf {
     unit.with_extension("o")
 }
 
-/// Compiles `units` in their order, as many at once as Cargo allows.
+/// Compiles all `units` at once.
 fn compile_all(toolchain: &Toolchain, units: &[PathBuf]) -> Result<()> {
-    let jobs: usize = env::var("NUM_JOBS")?.parse()?;
-    let queue = Mutex::new(units.iter());
-    let next = || queue.lock().expect("no worker panics").next();
-    let work = || {
-        while let Some(unit) = next() {
-            toolchain.compile(unit, &object_of(unit))?;
-        }
-        Ok(())
-    };
     thread::scope(|scope| {
-        let workers: Vec<_> = (0..jobs.min(units.len()))
-            .map(|_| scope.spawn(work))
+        let workers: Vec<_> = units
+            .iter()
+            .map(|unit| scope.spawn(|| toolchain.compile(unit, &object_of(unit))))
             .collect();
         workers
             .into_iter()

@@ -16,7 +16,7 @@ const REQUIRED_FLAGS: [&str; 4] = ["-std=c++20", "-fPIC", "-fexceptions", "-fno-
 const PROBE: &str = "#include <span>\nenum class E { A };\nvoid f() { using enum E; }\n";
 
 pub struct Toolchain {
-    /// A program and its first arguments, as in `CXX="ccache g++"`.
+    /// A program and its first arguments, as in `HOST_CXX="ccache g++"`.
     compiler: Vec<String>,
     archiver: Vec<String>,
     user_flags: Vec<String>,
@@ -24,12 +24,13 @@ pub struct Toolchain {
 }
 
 impl Toolchain {
-    /// A macro runs inside the compiler, so the `HOST_` tools win when a build is cross-compiled.
+    /// Only the `HOST_` variables count. `CXX`, `CXXFLAGS` and `AR` describe the user's program,
+    /// which may be instrumented or meant for another machine; a macro runs inside the compiler.
     pub fn from_env(include_dir: PathBuf) -> Self {
         Self {
-            compiler: setting(&["HOST_CXX", "CXX"], "c++"),
-            archiver: setting(&["HOST_AR", "AR"], "ar"),
-            user_flags: setting(&["HOST_CXXFLAGS", "CXXFLAGS"], ""),
+            compiler: setting("HOST_CXX", "c++"),
+            archiver: setting("HOST_AR", "ar"),
+            user_flags: setting("HOST_CXXFLAGS", ""),
             include_dir,
         }
     }
@@ -58,7 +59,7 @@ impl Toolchain {
                 format!(
                     "zilt_derive needs a C++20 compiler, and `{compiler}` did not work as one.\n\
                  Install g++ 12 or clang 14, or a later version (on Debian or Ubuntu: \
-                 `apt install g++`),\nor name yours in the environment variable `CXX`.\n\n{cause}"
+                 `apt install g++`),\nor name yours in the environment variable `HOST_CXX`.\n\n{cause}"
                 )
                 .into()
             })
@@ -76,14 +77,12 @@ impl Toolchain {
     }
 }
 
-/// The words of the first of `variables` that is set and not blank, else those of `default`.
-fn setting(variables: &[&str], default: &str) -> Vec<String> {
-    let mut chosen = None;
-    for variable in variables {
-        println!("cargo:rerun-if-env-changed={variable}");
-        let value = env::var(variable).ok();
-        chosen = chosen.or(value.filter(|value| !value.trim().is_empty()));
-    }
+/// The words of `variable` if it is set and not blank, else those of `default`.
+fn setting(variable: &str, default: &str) -> Vec<String> {
+    println!("cargo:rerun-if-env-changed={variable}");
+    let chosen = env::var(variable)
+        .ok()
+        .filter(|value| !value.trim().is_empty());
     let value = chosen.as_deref().unwrap_or(default);
     if Path::new(value).is_file() {
         return vec![value.to_owned()]; // The path of a program may hold spaces.
