@@ -53,6 +53,8 @@ fn arg_mistake(arg: &Arg) -> Option<String> {
     let count = arg.value_count();
     let mistake = if arg.id.as_str().is_empty() {
         "has the id that is reserved for external subcommands"
+    } else if arg.long.as_ref().is_some_and(|name| name.starts_with('-')) {
+        "has a `long` that starts with `-`; leave the dashes out"
     } else if count.min > count.max {
         "has an empty range for `num_args`"
     } else if arg.is_positional() && count.max == 0 {

@@ -51,16 +51,21 @@ impl Error {
     }
 
     /// Prints the text and ends the process: to standard output with status 0 for help and
-    /// version, to standard error with status 2 for a mistake.
+    /// version, to standard error with status 2 for a mistake. If help or version cannot be
+    /// written the status is 1, unless the reader has gone, as in `tool --help | head -1`.
     pub fn exit(&self) -> ! {
-        // Write failures are dropped: the reader has gone (`tool --help | head -1`), and
-        // `println!` would panic over it.
+        // A failure of standard error has nowhere to be reported; `eprintln!` would panic over it.
         if self.is_mistake() {
             let _ = writeln!(io::stderr(), "{self}");
             process::exit(2)
         }
-        let _ = writeln!(io::stdout(), "{self}");
-        process::exit(0)
+        match writeln!(io::stdout(), "{self}").and_then(|()| io::stdout().flush()) {
+            Err(cause) if cause.kind() != io::ErrorKind::BrokenPipe => {
+                let _ = writeln!(io::stderr(), "error: cannot write the output: {cause}");
+                process::exit(1)
+            }
+            _ => process::exit(0),
+        }
     }
 
     fn is_mistake(&self) -> bool {

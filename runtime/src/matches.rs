@@ -30,14 +30,17 @@ impl ArgMatches {
         self.entries.get(id).is_some_and(|entry| entry.is_present)
     }
 
-    /// Takes the argument `id` out and returns its first value.
+    /// Takes the argument `id` out and returns its value.
     ///
     /// # Panics
     ///
-    /// If the argument's value parser yields another type than `T`.
+    /// If the argument holds several values, or its value parser yields another type than `T`.
     #[track_caller]
     pub fn remove_one<T: 'static>(&mut self, id: &str) -> Option<T> {
-        self.remove_many(id)?.next()
+        let mut values = self.remove_many(id)?;
+        let count = values.len();
+        assert!(count <= 1, "`{id}` is read as one value, but holds {count}");
+        values.next()
     }
 
     /// Takes the argument `id` out and returns its values in order.

@@ -79,6 +79,7 @@ fn wrong_definitions_panic_whatever_the_command_line() {
         (sub().subcommand(sub()).subcommand(sub()), "the subcommand `sub` is defined twice"),
         (sub().arg(Arg::new("a").action(ArgAction::SetTrue)), "`a` takes no value"),
         (sub().arg(Arg::new("a").global(true)), "`a` is global"),
+        (sub().arg(Arg::new("a").long("--a")), "`a` has a `long` that starts with `-`"),
         (sub().arg(flag("a").num_args(1)), "`a` is a flag"),
         (sub().group(ArgGroup::new("g").args(["a"])), "the unknown argument `a`"),
         (sub().group(ArgGroup::new("g").required(true)), "`g` has no members"),
@@ -92,6 +93,13 @@ fn wrong_definitions_panic_whatever_the_command_line() {
             "{text}"
         );
     }
+}
+
+#[test]
+#[should_panic(expected = "`size` is read as one value, but holds 2")]
+fn reading_one_of_several_values_panics() {
+    let mut matches = parse(&tool(), "--size 3 4").unwrap();
+    matches.remove_one::<String>("size");
 }
 
 /// Runs itself in a child process, since `exit` does not return.
@@ -118,5 +126,36 @@ fn exit_picks_the_stream_and_the_status() {
         };
         assert_eq!(output.status.code(), Some(status), "{line}");
         assert!(String::from_utf8_lossy(&stream).contains(text), "{line}");
+    }
+}
+
+/// The harness of the child process needs a working standard output. So the broken one arrives as
+/// its standard input, and is moved into place only once the test has started.
+#[test]
+#[cfg(target_os = "linux")]
+fn only_a_closed_pipe_loses_the_help_in_silence() {
+    const IS_CHILD: &str = "ZILT_TEST_BROKEN_OUTPUT";
+    extern "C" {
+        fn dup2(from: i32, to: i32) -> i32;
+    }
+    if env::var_os(IS_CHILD).is_some() {
+        // SAFETY: both descriptors are open, and stay so.
+        assert_eq!(unsafe { dup2(0, 1) }, 1);
+        parse(&tool(), "--help").unwrap_err().exit();
+    }
+    let full_disk = std::fs::File::create("/dev/full").unwrap();
+    let (_, closed_pipe) = std::io::pipe().unwrap();
+    for (sink, status) in [
+        (process::Stdio::from(full_disk), 1),
+        (closed_pipe.into(), 0),
+    ] {
+        let output = process::Command::new(env::current_exe().unwrap())
+            .args(["--exact", "only_a_closed_pipe_loses_the_help_in_silence"])
+            .env(IS_CHILD, "1")
+            .stdin(sink)
+            .output()
+            .unwrap();
+        assert_eq!(output.status.code(), Some(status));
+        assert_eq!(output.stderr.is_empty(), status == 0);
     }
 }
