@@ -2,7 +2,7 @@
 
 use zilt::error::ErrorKind;
 use zilt::{Args as _, Id};
-use zilt_derive::{Args, Parser};
+use zilt_derive::{Args, Parser, Subcommand};
 
 use crate::support::{parse, refusal};
 
@@ -40,6 +40,11 @@ fn group_entries_constrain_the_fields_of_their_struct_alone() {
 fn a_variant_with_named_fields_has_a_group_too() {
     #[derive(Parser, Debug, PartialEq)]
     enum Cli {
+        #[command(flatten)]
+        Edit(Edit),
+    }
+    #[derive(Subcommand, Debug, PartialEq)]
+    enum Edit {
         #[group(required = true)]
         Resize {
             #[arg(long)]
@@ -51,7 +56,7 @@ fn a_variant_with_named_fields_has_a_group_too() {
     let (width, height) = (Some(3), Some(4));
     assert_eq!(
         parse::<Cli>("resize --width 3 --height 4"),
-        Cli::Resize { width, height }
+        Cli::Edit(Edit::Resize { width, height })
     );
     assert_eq!(refusal::<Cli>("resize"), ErrorKind::MissingRequiredArgument);
 }

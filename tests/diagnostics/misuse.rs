@@ -21,6 +21,14 @@ fn a_single_token_is_underlined() {
             "`skip` cannot be used with `skip`",
         ),
         (
+            "#[derive(Subcommand)]
+            pub enum E {
+                #[command(external_subcommand)] A(Vec<String>),
+                #[command(«external_subcommand»)] B(Vec<String>),
+            }",
+            "Only one variant can be marked with `external_subcommand`, this is the second",
+        ),
+        (
             "#[derive(Args)] pub struct Größe { #[arg(long «=» )] a: u8 }",
             "expected `string literal` or `expression` after `=`",
         ),
